@@ -1,0 +1,7 @@
+#pragma once
+
+namespace maze {
+
+void morzant();
+
+}  // namespace maze
