@@ -177,6 +177,26 @@ void measure_processor_time(Desktop& desktop) {
   }
 }
 
+void measure_shots(Desktop& desktop) {
+  constexpr Area end_of_beam = {600, 240, 634, 240};
+  constexpr int shots = 21;
+  start(desktop, {"quarnelb", "", "xx "});  // the first shot clears the way to the wall
+  std::this_thread::sleep_for(300ms);
+  const auto shows_beam = [&] {
+    return std::ranges::count(desktop.picture(end_of_beam)[240], red) > 0;
+  };
+  int beams_seen = 0;
+  const double seconds_to_beam = median_of(shots, [&] {
+    std::this_thread::sleep_for(70ms);  // the beam before, and its tone
+    const double started = read_clock();
+    desktop.type(" ");
+    beams_seen += eventually(shows_beam, 200ms);
+    return read_clock() - started;
+  });
+  report("beams seen, quarnelb", beams_seen, "", shots, shots);
+  report("key to beam, quarnelb", 1000 * seconds_to_beam, "ms", 0, 10);
+}
+
 void measure_pace(Desktop& desktop) {
   report_pace("pace, quarnelb to the right wall", seconds_to_right_wall(desktop), 2.54, 0.03);
   const auto report_cycle = [&](const std::string& cycle, const Run& run, double expected) {
@@ -199,6 +219,7 @@ int main() try {
   measure_start_up(desktop);
   measure_memory(desktop);
   measure_processor_time(desktop);
+  measure_shots(desktop);
   measure_pace(desktop);
   return all_reached ? 0 : 1;
 } catch (const std::exception& failure) {
