@@ -57,32 +57,41 @@ double wave(double position, double period) { return std::cos(((2 * pi) * positi
 
 }  // namespace
 
-double block_glyph_pair(const Parameters& p, double x, double y) {
-  const double x2 = p.p3 * x;  // glyph coordinates
-  const double y2 = -p.p4 * y;
-  return in_any(block_glyph_boxes, x2, y2) ? p.p1 : p.p0;
+Section block_glyph_pair(const Parameters& p, double y) {
+  const double y2 = -p.p4 * y;  // x2 and y2 are glyph coordinates
+  return [=](double x) {
+    const double x2 = p.p3 * x;
+    return in_any(block_glyph_boxes, x2, y2) ? p.p1 : p.p0;
+  };
 }
 
-double word_relief(const Parameters& p, double x, double y) {
-  const double a = p.p3 * x;  // glyph coordinates
-  const double b = -p.p4 * y;
-  const double r = std::sqrt(a * a + b * b);
-  const bool in_ring = between(10, r, 20);
-  return in_ring || in_any(word_boxes, a, b) || in_diagonal(a, b) ? p.p1 : p.p0;
+Section word_relief(const Parameters& p, double y) {
+  const double b = -p.p4 * y;  // a and b are glyph coordinates
+  return [=](double x) {
+    const double a = p.p3 * x;
+    const double r = std::sqrt(a * a + b * b);
+    const bool in_ring = between(10, r, 20);
+    return in_ring || in_any(word_boxes, a, b) || in_diagonal(a, b) ? p.p1 : p.p0;
+  };
 }
 
-double sunburst(const Parameters& p, double x, double y) {
-  const double beta = std::atan2(y, x);
-  return std::sin(p.p2 * beta) * p.p1 + p.p0;
+Section sunburst(const Parameters& p, double y) {
+  return [=](double x) {
+    const double beta = std::atan2(y, x);
+    return std::sin(p.p2 * beta) * p.p1 + p.p0;
+  };
 }
 
-double egg_crate(const Parameters& p, double x, double y) {
-  return (2 - wave(x, p.p2) - wave(y, p.p2)) * p.p1 + p.p0;
+Section egg_crate(const Parameters& p, double y) {
+  const double wave_of_y = wave(y, p.p2);
+  return [=](double x) { return (2 - wave(x, p.p2) - wave_of_y) * p.p1 + p.p0; };
 }
 
-double ring_ripple(const Parameters& p, double x, double y) {
-  const double r = std::sqrt(x * x + y * y);
-  return p.p0 - wave(r, p.p2) * p.p1;
+Section ring_ripple(const Parameters& p, double y) {
+  return [=](double x) {
+    const double r = std::sqrt(x * x + y * y);
+    return p.p0 - wave(r, p.p2) * p.p1;
+  };
 }
 
 }  // namespace stereograms

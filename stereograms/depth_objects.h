@@ -1,6 +1,8 @@
-// The objects that the stereograms hide. Each gives its depth at the point (x, y) of the reference
-// plane: x to the right, y downward, the depth positive away from the viewer.
+// The objects that the stereograms hide, as depths over the reference plane: x to the right,
+// y downward, the depth positive away from the viewer.
 #pragma once
+
+#include <functional>
 
 namespace stereograms {
 
@@ -12,12 +14,16 @@ struct Parameters {
   double p4 = 0;  // scale from world y to glyph y, which points up
 };
 
-using DepthFunction = double (*)(const Parameters& p, double x, double y);
+// The cut through an object at one y: its depth at each x. The generator samples a cut hundreds of
+// times, so whatever depends on y alone is worked out once, beforehand.
+using Section = std::function<double(double x)>;
 
-double block_glyph_pair(const Parameters& p, double x, double y);
-double word_relief(const Parameters& p, double x, double y);
-double sunburst(const Parameters& p, double x, double y);
-double egg_crate(const Parameters& p, double x, double y);
-double ring_ripple(const Parameters& p, double x, double y);
+using DepthObject = Section (*)(const Parameters& p, double y);
+
+Section block_glyph_pair(const Parameters& p, double y);
+Section word_relief(const Parameters& p, double y);
+Section sunburst(const Parameters& p, double y);
+Section egg_crate(const Parameters& p, double y);
+Section ring_ripple(const Parameters& p, double y);
 
 }  // namespace stereograms

@@ -4,7 +4,7 @@
 //
 //   eyes           z = -(d + d2)    x = -de and x = +de
 //   screen plane   z = -d2          holds the picture
-//   reference      z = 0            the object is z = f(x, y)
+//   reference      z = 0            the object, cut at one y, is z = f(x)
 
 #include "stereograms/generator.h"
 
@@ -45,25 +45,14 @@ constexpr double chain_end = 0.6 * s + 2 * ax;  // a surface point this far out 
 // Some chains wander for ever without repeating, yet some that do end take thousands of steps.
 constexpr int most_chain_steps = 10000;
 
-// The cut through the object at one y, in which both chains of a seed stay.
-struct Section {
-  DepthFunction f;
-  Parameters parameters;
-  double y;
-};
-
-double depth(const Section& section, double x) {
-  return section.f(section.parameters, x, section.y);
-}
-
 // Zero where the left eye's ray through xl on the screen plane meets the surface.
-double fl(const Section& section, double x, double xl) {
-  return ((x - xl) * (d / (xl + de)) - d2) - depth(section, x);
+double fl(const Section& f, double x, double xl) {
+  return ((x - xl) * (d / (xl + de)) - d2) - f(x);
 }
 
 // The same for the right eye's ray through xr.
-double fr(const Section& section, double x, double xr) {
-  return ((x - xr) * (d / (xr - de)) - d2) - depth(section, x);
+double fr(const Section& f, double x, double xr) {
+  return ((x - xr) * (d / (xr - de)) - d2) - f(x);
 }
 
 struct Direction {
@@ -94,8 +83,8 @@ double bisect(const auto& g) {
 }
 
 // Where the eye at eye_x sees the surface point at x on the screen plane.
-double image(const Section& section, double x, double eye_x) {
-  const double z = depth(section, x);
+double image(const Section& f, double x, double eye_x) {
+  const double z = f(x);
   const double alfa = -(z + d2) / ((z + d) + d2);
   return (x - eye_x) * alfa + x;
 }
@@ -113,12 +102,12 @@ void draw_dot(double x, double y, int colour) {
   if (xs && ys) putpixel(*xs, *ys, colour);
 }
 
-void draw_chain(const Section& section, Direction direction, double x0, double y0, int col) {
+void draw_chain(const Section& f, Direction direction, double x0, double y0, int col) {
   std::unordered_set<double> produced;
   double dot = x0;
   for (int step = 0; step < most_chain_steps; ++step) {
-    const double x = bisect([&](double t) { return direction.residual(section, t, dot); });
-    dot = image(section, x, direction.sign * de);
+    const double x = bisect([&](double t) { return direction.residual(f, t, dot); });
+    dot = image(f, x, direction.sign * de);
     draw_dot(dot, y0, col);
     if (direction.sign * x >= chain_end || !std::isfinite(dot)) return;
     const bool goes_in_circles = !produced.insert(dot).second;
@@ -126,22 +115,23 @@ void draw_chain(const Section& section, Direction direction, double x0, double y
   }
 }
 
-void draw_dots(DepthFunction f, const Parameters& parameters, int col) {
+void draw_dots(DepthObject object, const Parameters& parameters, int col) {
   RandomState random = {.idum = -seed - 1};
   for (int i = 0; i < rows; ++i) {
     const double x0 = (ran2(random) - 0.5) * s;  // the seed on the screen plane
     const double y0 = (ran2(random) - 0.5) * s;
-    draw_dot(x0, y0, black);  // whatever the dot colour is
-    const Section section = {f, parameters, ((d + d2) / d) * y0};
-    draw_chain(section, rightward, x0, y0, col);
-    draw_chain(section, leftward, x0, y0, col);
+    draw_dot(x0, y0, black);               // whatever the dot colour is
+    const double y = ((d + d2) / d) * y0;  // carried on to the reference plane
+    const Section f = object(parameters, y);
+    draw_chain(f, rightward, x0, y0, col);
+    draw_chain(f, leftward, x0, y0, col);
     refresh_if_due();
   }
 }
 
 }  // namespace
 
-void stereogram(DepthFunction f, Parameters parameters, const std::string& suggested_depth) {
+void stereogram(DepthObject object, Parameters parameters, const std::string& suggested_depth) {
   clrscr();
   print("Random dot sterogram\n\n");
   const int bgcol = ask_integer("Input background colour (0-15) (15): ");
@@ -152,7 +142,7 @@ void stereogram(DepthFunction f, Parameters parameters, const std::string& sugge
   initgraph();
   setcolor(bgcol);
   for (int x = 0; x < size; ++x) line(x, 0, x, size);
-  draw_dots(f, parameters, col);
+  draw_dots(object, parameters, col);
   getch();
   closegraph();
 }

@@ -7,8 +7,8 @@
 
 namespace stereograms {
 
-// Asks for two colours and the depth p1, draws the object f as a single-image random-dot stereogram
+// Asks for two colours and the depth p1, draws the object as a single-image random-dot stereogram
 // for parallel viewing, and waits for a key.
-void stereogram(DepthFunction f, Parameters parameters, const std::string& suggested_depth);
+void stereogram(DepthObject object, Parameters parameters, const std::string& suggested_depth);
 
 }  // namespace stereograms

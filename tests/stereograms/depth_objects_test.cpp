@@ -17,9 +17,9 @@ struct Sample {
   double depth;
 };
 
-void expect_depths(DepthFunction f, const Parameters& p, const std::vector<Sample>& samples) {
+void expect_depths(DepthObject object, const Parameters& p, const std::vector<Sample>& samples) {
   for (const auto [x, y, depth] : samples) {
-    EXPECT_NEAR(f(p, x, y), depth, 1e-9) << "at " << x << ", " << y;
+    EXPECT_NEAR(object(p, y)(x), depth, 1e-9) << "at " << x << ", " << y;
   }
 }
 

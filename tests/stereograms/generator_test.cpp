@@ -36,10 +36,10 @@ TEST(Stereogram, AsksItsQuestionsAndEndsOnAKey) {
   }
 }
 
-// So slow that the window, closed at once, is attended to after the first seed.
-double slow_glyph_pair(const Parameters& p, double x, double y) {
-  stall(1ms);
-  return block_glyph_pair(p, x, y);
+// So slow that the window is attended to after every seed.
+Section slow_glyph_pair(const Parameters& p, double y) {
+  stall(20ms);
+  return block_glyph_pair(p, y);
 }
 
 TEST(Stereogram, TheFirstSeedIsBlackAndHasItsKnownPartners) {
@@ -71,15 +71,16 @@ TEST(Stereogram, HasExactly6109SeedsAndADoubleColumnZero) {
 
 // The share of the dots that have a partner just where a viewer needs one to see this surface,
 // found by following the left eye's ray until it passes behind the surface.
-double share_that_fuses(const Picture& picture, DepthFunction f, const Parameters& p) {
+double share_that_fuses(const Picture& picture, DepthObject object, const Parameters& p) {
   constexpr double to_reference = 200 + 2400.0 / 23;
   int dots = 0;
   int partnered = 0;
   for (const auto [column, row] : pixels_of(blue, picture, {20, 200, 380, 330})) {
     const double xl = (column - 240) / pixels_per_unit;
     const double y = (row - 240) / pixels_per_unit * to_reference / 200;
+    const Section f = object(p, y);
     double distance = to_reference - 12;
-    while (distance - to_reference < f(p, -35 + (xl + 35) * distance / 200, y)) distance += 0.5;
+    while (distance - to_reference < f(-35 + (xl + 35) * distance / 200)) distance += 0.5;
     const auto partner = std::lround(column + 70 * (1 - 200 / distance) * pixels_per_unit);
     const auto& pixels = picture[row];
     ++dots;
@@ -92,7 +93,7 @@ double share_that_fuses(const Picture& picture, DepthFunction f, const Parameter
 TEST(Stereogram, EachProgramsDotsFuseIntoItsOwnObjectAndNoOther) {
   const struct {
     void (*program)();
-    DepthFunction f;
+    DepthObject object;
     Parameters p;
   } cases[] = {{pelvad01, block_glyph_pair, {.p1 = -10, .p3 = 0.5, .p4 = 0.5}},
                {pelvad02, word_relief, {.p1 = -10, .p3 = 0.7, .p4 = 0.5}},
@@ -102,7 +103,7 @@ TEST(Stereogram, EachProgramsDotsFuseIntoItsOwnObjectAndNoOther) {
   for (const auto& hidden : cases) {
     const Picture picture = picture_of(hidden.program, std::to_string(hidden.p.p1));
     for (const auto& guess : cases) {
-      const double share = share_that_fuses(picture, guess.f, guess.p);
+      const double share = share_that_fuses(picture, guess.object, guess.p);
       EXPECT_EQ(share > 0.92, &guess == &hidden) << &hidden - cases << ' ' << share;
     }
   }
@@ -137,12 +138,8 @@ TEST(Stereogram, EndlessChainsAreStopped) {
 
 TEST(Stereogram, IsShownAndCanBeClosedWhileItIsDrawn) {
   std::set<int> dots_seen;
-  const auto slow_object = [](const Parameters&, double, double) {
-    stall(1us);
-    return 0.0;
-  };
   const Outcome outcome =
-      run([&] { stereogram(slow_object, {}, ""); },
+      run([] { stereogram(slow_glyph_pair, {}, ""); },
           {.answers = "15 1 0", .close_at = 200ms, .on_show = [&](const Picture& picture) {
              dots_seen.insert(count(blue, picture));
            }});
