@@ -88,7 +88,24 @@ bool is_invisible(std::string_view driver) {
   throw std::runtime_error(std::string("The window could not be shown: ") + SDL_GetError());
 }
 
+// SDL is left running until the process ends. Under X11, SDL_WaitEvent sends the window a message
+// over a second connection; if a busy server gets to it only after the window has gone, SDL_Quit
+// would meet that error and turn a normal end into a failure.
+void start_video() {
+  // SDL's defaults suit a full-screen game: it would catch Ctrl-C and take over the desktop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || is_invisible(video_driver())) {
+    throw std::runtime_error("No display could be opened. Start the program from a desktop.");
+  }
+  // Loading OpenGL would triple the start-up time and cost 90 MB. Wayland has no other way.
+  if (video_driver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 SDL_Window* create_window(const std::string& title) {
+  start_video();
   SDL_Rect desktop{};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int scale = largest_scale(desktop.w, desktop.h);
@@ -101,22 +118,6 @@ SDL_Window* create_window(const std::string& title) {
 }
 
 }  // namespace
-
-Window::VideoSystem::VideoSystem() {
-  // SDL's defaults suit a full-screen game: it would catch Ctrl-C and take over the desktop.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || is_invisible(video_driver())) {
-    SDL_Quit();
-    throw std::runtime_error("No display could be opened. Start the program from a desktop.");
-  }
-  // Loading OpenGL would triple the start-up time and cost 90 MB. Wayland has no other way.
-  if (video_driver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-}
-
-Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
 
 Window::Window(const std::string& title) : window_(create_window(title), SDL_DestroyWindow) {
   repaint();

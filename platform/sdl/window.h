@@ -22,14 +22,8 @@ class Window {
   void repaint();
 
  private:
-  struct VideoSystem {
-    VideoSystem();
-    ~VideoSystem();
-  };
-
   SDL_Surface& surface();
 
-  VideoSystem video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
   Picture shown_{};
 };
