@@ -61,7 +61,7 @@ void draw_side(Vertex from, Vertex to, int colour) {
   line(from.x, from.y, to.x, to.y);
 }
 
-// jmax is the busy-wait count for which all n sides are seen.
+// jmax is the busy-wait count between drawing the new side and erasing the oldest.
 void step(Polygon& polygon, int col, std::int64_t jmax) {
   auto& ring = polygon.ring;
   int& d = polygon.d;
@@ -103,7 +103,7 @@ void gyvolt() {
   clrscr();
 
   initgraph();
-  // The delay is shared among the sides, so a breath takes as long for any number of corners.
+  // The delay is shared among the sides, so one round takes as long for any number of corners.
   breathe_until_key({.n = n, .c = c}, std::int64_t{2000} * ddd / n);
   getch();
   closegraph();

@@ -15,7 +15,7 @@ void paint_square(const Game& game, int colour) {
 
 }  // namespace
 
-// In integers, because in doubles the largest r would round up to span itself.
+// The largest r alone would reach span, so it is held one below.
 int candy_offset(int r, int span) { return std::min(span * r / platform::largest_rand, span - 1); }
 
 void choose_candy_position(Game& game) {

@@ -1,7 +1,5 @@
 #include "worm_game/play.h"
 
-#include <utility>
-
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
@@ -21,8 +19,13 @@ using namespace platform;
 
 constexpr double jump_chance = 0.002;  // at every tenth slot of the body ring
 
-void turn_left(Game& game) { game.x1 = std::exchange(game.y1, -game.x1); }
-void turn_right(Game& game) { game.x1 = -std::exchange(game.y1, game.x1); }
+void set_heading(Game& game, int x1, int y1) {
+  game.x1 = x1;
+  game.y1 = y1;
+}
+
+void turn_left(Game& game) { set_heading(game, game.y1, -game.x1); }
+void turn_right(Game& game) { set_heading(game, -game.y1, game.x1); }
 
 void obey(Game& game, int key) {
   if (key == ' ') laser(game);

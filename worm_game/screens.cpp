@@ -60,6 +60,7 @@ void start(const Game& game) {
 void border(const Game& game) {
   print_text(game);
   frame(game, whole_screen);
+  setcolor(game.border_col);
   line(whole_screen.left, separator_row, whole_screen.right, separator_row);
 }
 
