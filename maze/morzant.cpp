@@ -1,7 +1,6 @@
 // A maze carved by a random depth-first walk. The walk has no stack and no table of visited cells:
 // it reads both from the colours on the screen.
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -71,13 +70,18 @@ Maze ask_for_maze() {
 
 void draw_block(const Maze& maze) {
   setcolor(f0);
-  for (int y = 0; y < size; ++y) line(0, y, size, y);
+  fill_rectangle(0, 0, size, size - 1);
   setcolor(f1);
   outline(0, 0, maze.g + maze.m, maze.g + maze.m);
 }
 
+Walker ahead(Walker walker, Direction direction, int distance) {
+  return {walker.x + direction.dx * distance, walker.y + direction.dy * distance};
+}
+
 int colour_ahead(Walker walker, Direction direction, int distance) {
-  return getpixel(walker.x + direction.dx * distance, walker.y + direction.dy * distance);
+  const auto [x, y] = ahead(walker, direction, distance);
+  return getpixel(x, y);
 }
 
 std::optional<Direction> way_forward(const Maze& maze, Walker walker) {
@@ -108,7 +112,7 @@ void draw_corridor(Walker from, Walker to, int t, Colour f) {
   const int xx2 = to.x + kx - ky;  // the opposite one
   const int yy2 = to.y - kx + ky;
   setcolor(f);
-  for (int y = std::min(yy1, yy2); y <= std::max(yy1, yy2); ++y) line(xx1, y, xx2, y);
+  fill_rectangle(xx1, yy1, xx2, yy2);
 }
 
 void carve(const Maze& maze) {
@@ -121,7 +125,7 @@ void carve(const Maze& maze) {
   for (int j = 1; j <= n; ++j) {
     const std::optional<Direction> forward = way_forward(maze, walker);
     const Direction direction = forward ? *forward : way_back(maze, walker);
-    const Walker next = {walker.x + direction.dx * maze.m, walker.y + direction.dy * maze.m};
+    const Walker next = ahead(walker, direction, maze.m);
     draw_corridor(walker, next, maze.t, forward ? f2 : f3);
     walker = next;
     busy_wait(maze.dd);

@@ -67,6 +67,10 @@ void outline(int left, int top, int right, int bottom) {
   line(left, bottom, left, top);
 }
 
+void fill_rectangle(int x1, int y1, int x2, int y2) {
+  for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) line(x1, y, x2, y);
+}
+
 void outtextxy(int x, int y, std::string_view text) {
   for (const char character : text) {
     for (int row = 0; row < glyph_size; ++row) {

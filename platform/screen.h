@@ -23,6 +23,9 @@ void line(int x1, int y1, int x2, int y2);
 // The four sides of a rectangle.
 void outline(int left, int top, int right, int bottom);
 
+// A solid rectangle between two opposite corners, both included.
+void fill_rectangle(int x1, int y1, int x2, int y2);
+
 // Text in the 8 x 8 font with its top left corner at (x, y). The background shows through.
 void outtextxy(int x, int y, std::string_view text);
 

@@ -141,7 +141,7 @@ void stereogram(DepthObject object, Parameters parameters, const std::string& su
 
   initgraph();
   setcolor(bgcol);
-  for (int x = 0; x < size; ++x) line(x, 0, x, size);
+  fill_rectangle(0, 0, size - 1, size - 1);
   draw_dots(object, parameters, col);
   getch();
   closegraph();

@@ -43,7 +43,7 @@ void hit_border(const Game& game) { frame(game, result_box); }
 
 void fill(const Box& box, int colour) {
   setcolor(colour);
-  for (int y = box.top; y <= box.bottom; ++y) line(box.left, y, box.right, y);
+  fill_rectangle(box.left, box.top, box.right, box.bottom);
 }
 
 void empty(const Game& game) { fill(whole_screen, game.background_col); }
